@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "CliRunner.h"
 #include "FakeDialogs.h"
 #include "FakeFtpDialogs.h"
 #include "FtpServerFixture.h"
+#include "PageDocument.h"
 #include "TempFolder.h"
 #include "document/DocumentTemplate.h"
 #include "ftp/CurlFtpClient.h"
@@ -50,9 +53,13 @@ TEST_F(SessionOnFtpServer, NewPageOpenAndSaveOnTheServer) {
     EXPECT_EQ(Remote("/site/HTMLSimulation.js"), ScriptText());
 
     WriteFileBytes(server.LocalPath("/site/MyStyle.css"), "/* mine */");
-    session.SetDocumentText("<HTML>\xe9" "dited</HTML>");
+    session.SetDocumentText(
+        "<HTML>\xe9"
+        "dited</HTML>");
     session.SaveCommand();
-    EXPECT_EQ(Remote("/site/page.html"), "<HTML>\xe9" "dited</HTML>");
+    EXPECT_EQ(Remote("/site/page.html"),
+              "<HTML>\xe9"
+              "dited</HTML>");
     EXPECT_EQ(Remote("/site/MyStyle.css"), "/* mine */");
 
     ftpDialogs.connectionAnswers.push_back(server.Writer());
@@ -123,6 +130,36 @@ TEST(CliOnFtpServer, DocumentsNamedByAnFtpAddress) {
                 "ftp://writer:nope@127.0.0.1:" + std::to_string(server.Port()) + "/site/a.html"});
     EXPECT_EQ(refused.exitStatus, 1);
     EXPECT_EQ(refused.err.find("nope"), std::string::npos);  // the password is never shown
+}
+
+TEST(CliOnFtpServer, DesignOfARemotePageIsTheDesignOfTheSameFilesOnDisk) {
+    FtpServerFixture server;
+    TempFolder local;
+    const std::string page = DesignDocument(
+        "<IMG SRC='./ftp-design-shot.png' Name='Shot' Width='200' STYLE='position:absolute; "
+        "left:12px; top:14px'/>\r\n",
+        "", "");
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    std::filesystem::create_directories(server.LocalPath("/site"));
+    for (const std::filesystem::path& folder : {server.LocalPath("/site"), local.Path()}) {
+        WriteFileBytes(folder / "page.html", page);
+        ASSERT_TRUE(
+            picture.save(QString::fromStdString((folder / "ftp-design-shot.png").string())));
+    }
+    const CliResult remote =
+        RunCli({"design", "ftp://writer:write-secret@127.0.0.1:" + std::to_string(server.Port()) +
+                              "/site/page.html"});
+    CliResult onDisk = RunCli({"design", local.File("page.html")});
+    ASSERT_EQ(remote.exitStatus, 0) << remote.err;
+    // Only the folder of the picture differs.
+    const std::string localFolder = local.Path().string() + "/";
+    for (auto at = onDisk.out.find(localFolder); at != std::string::npos;
+         at = onDisk.out.find(localFolder)) {
+        onDisk.out.replace(at, localFolder.size(), "/site/");
+    }
+    EXPECT_EQ(remote.out, onDisk.out);
+    EXPECT_NE(remote.out.find("\"Height\": 150"), std::string::npos);
 }
 
 }  // namespace
