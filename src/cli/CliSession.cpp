@@ -4,6 +4,8 @@
 
 #include "CliCommand.h"
 #include "components/FileHelper.h"
+#include "components/FtpAddress.h"
+#include "remote/PathNames.h"
 
 namespace htmlsim::cli {
 
@@ -17,11 +19,40 @@ std::string ProgramFolder() {
 
 }  // namespace
 
-CliSession::CliSession() : mSession(mDialogs, ProgramFolder()) {}
+CliSession::CliSession() : mFtp(mFtpDialogs), mSession(mDialogs, ProgramFolder()) {
+    mSession.SetFtpClient(mFtp);
+}
+
+std::string CliSession::DocumentPath(const std::string& argument) {
+    if (!IsFtpAddress(argument)) {
+        return AbsolutePath(argument);
+    }
+    const auto address = ParseFtpAddress(argument);
+    if (!address) {
+        // The address holds a password: it is not repeated.
+        mDialogs.Message(
+            "Not a valid FTP address; expected ftp://user:password@host:port/path/page.html", "",
+            MessageIcon::Critical);
+        return "";
+    }
+    mFtpDialogs.Answer(address->details, SplitFTPPath(address->path).folder);
+    mSession.NewFtpProjectCommand();
+    return mSession.DocumentSource() == kFtpDocument ? address->path : "";
+}
+
+bool CliSession::DocumentExists(const std::string& path) {
+    return mSession.DocumentSource() == kFtpDocument ? mFtp.RemoteFileExists(path)
+                                                     : FileHelper::FileExists(path);
+}
 
 bool CliSession::OpenExisting(const std::string& path) {
-    if (!FileHelper::FileExists(path)) {
-        mDialogs.Message("File Does Not Exist: '" + path + "'", "", MessageIcon::Critical);
+    if (path.empty()) {
+        return false;
+    }
+    if (!DocumentExists(path)) {
+        if (mSession.DocumentSource() != kFtpDocument || !mFtp.StatusFlag()) {
+            mDialogs.Message("File Does Not Exist: '" + path + "'", "", MessageIcon::Critical);
+        }
         return false;
     }
     mSession.OpenDocument(path);

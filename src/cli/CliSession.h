@@ -3,6 +3,8 @@
 #include <string>
 
 #include "CliDialogs.h"
+#include "CliFtpDialogs.h"
+#include "ftp/CurlFtpClient.h"
 #include "session/Session.h"
 
 namespace htmlsim::cli {
@@ -15,6 +17,12 @@ class CliSession {
     Session& Get() { return mSession; }
     CliDialogs& Dialogs() { return mDialogs; }
 
+    // The document a command-line argument names: a local path made absolute, or the remote
+    // path of an ftp://user:password@host:port/path address, after connecting to its server
+    // and entering FTP mode in the path's folder. "" (with a message) when that fails.
+    std::string DocumentPath(const std::string& argument);
+    bool DocumentExists(const std::string& path);
+
     // Opens an existing document; false (with a message) when there is none at that path.
     bool OpenExisting(const std::string& path);
 
@@ -23,6 +31,8 @@ class CliSession {
 
   private:
     CliDialogs mDialogs;
+    CliFtpDialogs mFtpDialogs;
+    platform::CurlFtpClient mFtp;
     Session mSession;
 };
 
