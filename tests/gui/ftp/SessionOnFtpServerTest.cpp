@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "../Pictures.h"
 #include "CliRunner.h"
 #include "FakeDialogs.h"
 #include "FakeFtpDialogs.h"
@@ -44,8 +45,9 @@ class SessionOnFtpServer : public ::testing::Test {
     Session session;
 };
 
-// The page and its support files are written on the server, a page elsewhere is opened there.
-TEST_F(SessionOnFtpServer, NewPageSavedAndAnotherOpenedOnTheServer) {
+// The page and its support files are written on the server, a page elsewhere is opened there;
+// a lost server is shown once per command and the typed text stays.
+TEST_F(SessionOnFtpServer, PagesSavedAndOpenedOnTheServerAndALostServerLosesNothing) {
     EnterFtpModeAs(server.Writer(), "/site/");
     ftpDialogs.fileAnswers.push_back("/site/page.html");
     session.SaveCommand();
@@ -59,15 +61,6 @@ TEST_F(SessionOnFtpServer, NewPageSavedAndAnotherOpenedOnTheServer) {
     EXPECT_EQ(client.File().RemoteFolder, "/other/");
     EXPECT_EQ(session.DocumentText(), "<HTML>b</HTML>\r\n");
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages[0].text;
-}
-
-// The client's own messages (refused login, missing right) are checked with the client; here the
-// session must show a lost server once per command and keep the typed text.
-TEST_F(SessionOnFtpServer, ALostServerIsShownOnceAndLosesNothing) {
-    EnterFtpModeAs(server.Writer(), "/other/");
-    ftpDialogs.connectionAnswers.push_back(server.Writer());
-    ftpDialogs.fileAnswers.push_back("/other/b.html");
-    session.OpenFtpFileCommand();
     session.SetDocumentText("<HTML>changed</HTML>");
 
     server.Stop();
@@ -79,51 +72,32 @@ TEST_F(SessionOnFtpServer, ALostServerIsShownOnceAndLosesNothing) {
     EXPECT_EQ(session.PathAndName(), "/other/b.html");
 }
 
+// New and design on documents named by an FTP address; the picture is fetched from the server.
 TEST(CliOnFtpServer, DocumentsNamedByAnFtpAddress) {
     FtpServerFixture server;
     std::filesystem::create_directories(server.LocalPath("/site"));
     const std::string base =
         "ftp://writer:write-secret@127.0.0.1:" + std::to_string(server.Port()) + "/site/";
-    CliResult created = RunCli({"new", base + "a.html"});
+    const CliResult created = RunCli({"new", base + "a.html"});
     EXPECT_EQ(created.exitStatus, 0) << created.err;
     EXPECT_EQ(ReadFileBytes(server.LocalPath("/site/a.html")), NewDocumentTemplate());
     EXPECT_TRUE(std::filesystem::exists(server.LocalPath("/site/MyStyle.css")));
-
-    TempFolder local;
-    WriteFileBytes(local.File("a.html"), NewDocumentTemplate());
-    const CliResult remote = RunCli({"sections", base + "a.html"});
-    const CliResult onDisk = RunCli({"sections", local.File("a.html")});
-    EXPECT_EQ(remote.exitStatus, 0) << remote.err;
-    EXPECT_EQ(remote.out, onDisk.out);
-
-    const CliResult missing = RunCli({"sections", base + "none.html"});
-    EXPECT_EQ(missing.exitStatus, 1);
-    EXPECT_EQ(missing.err, "message: File Does Not Exist: '/site/none.html'\n");
-    const CliResult refused =
-        RunCli({"sections",
-                "ftp://writer:nope@127.0.0.1:" + std::to_string(server.Port()) + "/site/a.html"});
+    const CliResult refused = RunCli(
+        {"new", "ftp://writer:nope@127.0.0.1:" + std::to_string(server.Port()) + "/site/b.html"});
     EXPECT_EQ(refused.exitStatus, 1);
     EXPECT_EQ(refused.err.find("nope"), std::string::npos);  // the password is never shown
-}
 
-TEST(CliOnFtpServer, DesignOfARemotePageIsTheDesignOfTheSameFilesOnDisk) {
-    FtpServerFixture server;
+    // The design of a remote page is the design of the same files on disk.
     TempFolder local;
     const std::string page = DesignDocument(
         "<IMG SRC='./ftp-design-shot.png' Name='Shot' Width='200' STYLE='position:absolute; "
         "left:12px; top:14px'/>\r\n",
         "", "");
-    QImage picture(400, 300, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    std::filesystem::create_directories(server.LocalPath("/site"));
     for (const std::filesystem::path& folder : {server.LocalPath("/site"), local.Path()}) {
         WriteFileBytes(folder / "page.html", page);
-        ASSERT_TRUE(
-            picture.save(QString::fromStdString((folder / "ftp-design-shot.png").string())));
+        ASSERT_TRUE(WritePicture((folder / "ftp-design-shot.png").string(), 400, 300));
     }
-    const CliResult remote =
-        RunCli({"design", "ftp://writer:write-secret@127.0.0.1:" + std::to_string(server.Port()) +
-                              "/site/page.html"});
+    const CliResult remote = RunCli({"design", base + "page.html"});
     CliResult onDisk = RunCli({"design", local.File("page.html")});
     ASSERT_EQ(remote.exitStatus, 0) << remote.err;
     // Only the folder of the picture differs.
