@@ -19,7 +19,14 @@ std::string ProgramFolder() {
 
 }  // namespace
 
+bool& AcceptNewHosts() {
+    static bool accept = false;
+    return accept;
+}
+
 CliSession::CliSession() : mFtp(mFtpDialogs), mSession(mDialogs, ProgramFolder()) {
+    mFtpDialogs.AcceptNewHosts(AcceptNewHosts());
+    mFtp.SetSecretStore(&mSecrets);
     mSession.SetFtpClient(mFtp);
 }
 
@@ -31,13 +38,14 @@ std::string CliSession::DocumentPath(const std::string& argument) {
     if (!address) {
         // The address holds a password: it is not repeated.
         mDialogs.Message(
-            "Not a valid FTP address; expected ftp://user:password@host:port/path/page.html", "",
-            MessageIcon::Critical);
+            "Not a valid remote address; expected sftp://, ftpes://, ftps:// or ftp:// "
+            "user:password@host:port/path/page.html",
+            "", MessageIcon::Critical);
         return "";
     }
     mFtpDialogs.Answer(address->details, SplitFTPPath(address->path).folder);
     mSession.NewFtpProjectCommand();
-    return mSession.DocumentSource() == kFtpDocument ? address->path : "";
+    return mSession.DocumentSource() == kFtpDocument ? mFtp.RemotePathOf(address->path) : "";
 }
 
 bool CliSession::DocumentExists(const std::string& path) {

@@ -5,6 +5,7 @@
 #include "CliDialogs.h"
 #include "CliFtpDialogs.h"
 #include "ftp/CurlFtpClient.h"
+#include "secrets/LibsecretStore.h"
 #include "session/Session.h"
 
 namespace htmlsim::cli {
@@ -18,8 +19,8 @@ class CliSession {
     CliDialogs& Dialogs() { return mDialogs; }
 
     // The document a command-line argument names: a local path made absolute, or the remote
-    // path of an ftp://user:password@host:port/path address, after connecting to its server
-    // and entering FTP mode in the path's folder. "" (with a message) when that fails.
+    // path of an address such as sftp://user:password@host:port/path, after connecting to its
+    // server and entering FTP mode in the path's folder. "" (with a message) when that fails.
     std::string DocumentPath(const std::string& argument);
     bool DocumentExists(const std::string& path);
 
@@ -32,9 +33,13 @@ class CliSession {
   private:
     CliDialogs mDialogs;
     CliFtpDialogs mFtpDialogs;
+    platform::LibsecretStore mSecrets;
     platform::CurlFtpClient mFtp;
     Session mSession;
 };
+
+// Whether servers met for the first time are trusted (--accept-new-host).
+bool& AcceptNewHosts();
 
 // The path an argument names, made absolute.
 std::string AbsolutePath(const std::string& argument);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CliCommand.h"
+#include "CliSession.h"
 #include "Version.h"
 
 namespace htmlsim::cli {
@@ -20,8 +21,11 @@ void PrintUsage(std::ostream& out) {
     auto commands = CliCommands();
     std::sort(commands.begin(), commands.end(),
               [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; });
-    out << "usage: htmlsim-cli COMMAND [ARGUMENTS]\n"
-           "       htmlsim-cli --version\n\ncommands:\n";
+    out << "usage: htmlsim-cli [--accept-new-host] COMMAND [ARGUMENTS]\n"
+           "       htmlsim-cli --version\n\n"
+           "PATH may be a remote address: sftp://, ftpes:// (FTP with explicit TLS), ftps://\n"
+           "(implicit TLS) or ftp://user:password@host:port/path/page.html. A server met for\n"
+           "the first time is refused unless --accept-new-host is given.\n\ncommands:\n";
     for (const auto& command : commands) {
         out << "  " << command.name << ' ' << command.usage << "\n      " << command.summary
             << '\n';
@@ -37,6 +41,11 @@ int main(int argc, char** argv) {
     // or about the pictures it reads.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     std::vector<std::string> args(argv + 1, argv + argc);
+    const auto accept = std::find(args.begin(), args.end(), "--accept-new-host");
+    if (accept != args.end()) {
+        AcceptNewHosts() = true;
+        args.erase(accept);
+    }
     if (args.empty()) {
         PrintUsage(std::cerr);
         return kExitUsage;

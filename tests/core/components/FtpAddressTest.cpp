@@ -30,5 +30,36 @@ TEST(FtpAddress, ReadsUserPasswordHostPortAndPathAndRefusesTheRest) {
     EXPECT_FALSE(ParseFtpAddress("ftp://u:%zz@example.org/a.html"));
 }
 
+TEST(FtpAddress, SchemesChooseTheProtocolAndItsPortAndTildeMeansHome) {
+    struct Case {
+        const char* address;
+        RemoteProtocol protocol;
+        int port;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"sftp://ann@example.org/~/site/a.html", RemoteProtocol::Sftp, 22, "~/site/a.html"},
+        {"SFTP://ann@example.org:2222/srv/a.html", RemoteProtocol::Sftp, 2222, "/srv/a.html"},
+        {"ftpes://ann:pw@example.org/a.html", RemoteProtocol::FtpExplicitTls, 21, "/a.html"},
+        {"ftps://ann:pw@example.org/a.html", RemoteProtocol::FtpImplicitTls, 990, "/a.html"},
+        {"ftp://example.org/~", RemoteProtocol::Ftp, 21, "~"},
+        {"ftp://example.org/~x/a.html", RemoteProtocol::Ftp, 21, "/~x/a.html"},
+    };
+    for (const Case& c : cases) {
+        const auto address = ParseFtpAddress(c.address);
+        ASSERT_TRUE(address.has_value()) << c.address;
+        EXPECT_EQ(address->details.protocol, c.protocol) << c.address;
+        EXPECT_EQ(address->details.port, c.port) << c.address;
+        EXPECT_EQ(address->path, c.path) << c.address;
+    }
+    EXPECT_EQ(ParseFtpAddress("sftp://example.org/a.html")->details.user, "");
+    EXPECT_FALSE(IsFtpAddress("scp://example.org/a.html"));
+
+    const auto address = ParseFtpAddress("ftpes://ann:pw@[::1]:2121/a b.html");
+    ASSERT_TRUE(address.has_value());
+    EXPECT_EQ(AddressWithoutPassword(address->details, address->path),
+              "ftpes://ann@[::1]:2121/a b.html");
+}
+
 }  // namespace
 }  // namespace htmlsim
