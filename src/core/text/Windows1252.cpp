@@ -1,0 +1,33 @@
+#include "text/Windows1252.h"
+
+#include <array>
+
+namespace htmlsim {
+
+namespace {
+
+// Bytes 0x80-0x9F.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
+
+char32_t FromWindows1252(uint8_t byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t(byte);
+}
+
+std::optional<uint8_t> ToWindows1252(char32_t character) {
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
+        return static_cast<uint8_t>(character);
+    }
+    for (size_t k = 0; k < kHighControls.size(); ++k) {
+        if (kHighControls[k] == character) {
+            return static_cast<uint8_t>(0x80 + k);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace htmlsim
