@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "FakeFtpClient.h"
+#include "FakeFtpDialogs.h"
+#include "PageDocument.h"
+#include "RecoveryTestSupport.h"
+#include "recovery/LineDifference.h"
+#include "recovery/RecoverableCopies.h"
+#include "recovery/RecoveryRecord.h"
+#include "recovery/RecoverySchedule.h"
+#include "recovery/RemoteAddress.h"
+
+namespace htmlsim {
+namespace {
+
+TEST(RecoveryPieces, PasswordsNeverStayInAnAddress) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ftp://ann:secret@example.org:21/www/a.html", "ftp://ann@example.org:21/www/a.html"},
+        {"sftp://ann:p@ss:w0rd@[::1]:2222/a.html", "sftp://ann@[::1]:2222/a.html"},
+        {"ftps://ann@example.org/a@b.html", "ftps://ann@example.org/a@b.html"},
+        {"ftp://example.org:21/x:y@z", "ftp://example.org:21/x:y@z"},
+        {"/home/ann/page.html", "/home/ann/page.html"},
+    };
+    for (const auto& [address, kept] : cases) {
+        EXPECT_EQ(AddressWithoutPassword(address), kept) << address;
+    }
+    const RemoteServer server = ServerOfAddress("sftp://ann:p@ss@[::1]:2222/a.html");
+    EXPECT_EQ(server.host, "[::1]");
+    EXPECT_EQ(server.user, "ann");
+
+    RecoveryRecord record;
+    record.remote = true;
+    record.server = "ftp://ann:secret@example.org:21";
+    record.path = "/a.html";
+    const std::string json = RecordToJson(record);
+    EXPECT_EQ(json.find("secret"), std::string::npos) << json;
+    EXPECT_EQ(RecordFromJson(json)->Address(), "ftp://ann@example.org:21/a.html");
+    EXPECT_FALSE(RecordFromJson("{\"path\": 3}"));
+    EXPECT_FALSE(RecordFromJson("not json"));
+}
+
+TEST(RecoveryPieces, TheScheduleWaitsForAQuietMomentButNeverLongerThanItsLongestWait) {
+    RecoverySchedule schedule;
+    EXPECT_FALSE(schedule.NextDeadline());
+    schedule.Changed(10);
+    schedule.Changed(11.5);
+    EXPECT_EQ(schedule.NextDeadline(), 13.5);
+    EXPECT_FALSE(schedule.Due(13.4));
+    EXPECT_TRUE(schedule.Due(13.5));
+    for (double t = 12; t < 45; t += 1) {
+        schedule.Changed(t);
+    }
+    EXPECT_EQ(schedule.NextDeadline(), 40.0);
+    schedule.Settled();
+    EXPECT_FALSE(schedule.Due(100));
+}
+
+TEST(RecoveryPieces, LineDifferencesPairChangedLinesSideBySide) {
+    const std::string before = "a\r\nb\r\nc\r\nd\r\n";
+    const std::string after = "a\r\nB\r\nc\r\nd\r\ne";
+    const LineChanges changes = CountLineChanges(before, after);
+    EXPECT_EQ(changes.added, 2u);
+    EXPECT_EQ(changes.removed, 1u);
+    const auto rows = SideBySide(before, after);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[1].kind, SideBySideRow::Kind::Changed);
+    EXPECT_EQ(rows[1].before, "b");
+    EXPECT_EQ(rows[1].after, "B");
+    EXPECT_EQ(rows[4].kind, SideBySideRow::Kind::Added);
+    EXPECT_EQ(rows[4].after, "e");
+    EXPECT_EQ(CountLineChanges("x\r\n", "x").added, 0u);
+}
+
+}  // namespace
+}  // namespace htmlsim
+
+namespace htmlsim::testing {
+namespace {
+
+class RecoverableCopies : public RecoveryTest {
+  protected:
+    RecoveryRecord LocalRecord(const std::string& name) {
+        RecoveryRecord record;
+        record.path = File(name);
+        record.encoding = "UTF-8";
+        record.original = StampOfFile(File(name));
+        return record;
+    }
+    std::vector<std::string> OfferedIds() {
+        std::vector<std::string> ids;
+        for (const auto& copy : TakeRecoverableCopies(recoveryFolder, locks)) {
+            ids.push_back(copy.id);
+        }
+        return ids;
+    }
+};
+
+TEST_F(RecoverableCopies, OnlyCopiesNoRunningEditorHoldsAreOfferedUntilTheUserChooses) {
+    Write("a.html", "a1\r\na2\r\n");
+    Write("b.html", "b1\r\nb2\r\nb3\r\n");
+    recoveryFolder.Write("held", "a1\r\nchanged", LocalRecord("a.html"));
+    recoveryFolder.Write("orphan", "b1\r\nb2 edited\r\nb3\r\nb4", LocalRecord("b.html"));
+    RecoveryRecord unsaved;
+    unsaved.path = File("");
+    recoveryFolder.Write("unsaved", "new\r\npage", unsaved);
+    locks.heldElsewhere = {"held"};
+
+    auto copies = TakeRecoverableCopies(recoveryFolder, locks);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0].id, "orphan");
+    EXPECT_EQ(copies[0].changes.added, 2u);
+    EXPECT_EQ(copies[0].changes.removed, 1u);
+    EXPECT_FALSE(copies[0].originalChanged);
+    EXPECT_EQ(copies[0].original, "b1\r\nb2\r\nb3\r\n");
+    EXPECT_EQ(copies[1].id, "unsaved");
+    EXPECT_EQ(copies[1].changes.added, 2u);
+    EXPECT_FALSE(copies[1].original);
+    EXPECT_EQ(locks.held, (std::set<std::string>{"mine", "orphan", "unsaved"}));
+    // Taken by this editor: another one starting now does not offer them.
+    EXPECT_TRUE(TakeRecoverableCopies(recoveryFolder, locks).empty());
+
+    PutOffRecoverableCopy(copies[0], locks);
+    DeleteRecoverableCopy(copies[1], recoveryFolder, locks);
+    EXPECT_EQ(OfferedIds(), std::vector<std::string>{"orphan"});
+    EXPECT_FALSE(CopyExists("unsaved"));
+    EXPECT_TRUE(CopyExists("held"));
+}
+
+TEST_F(RecoverableCopies, AnOriginalChangedOrRemovedSinceTheCopyIsReported) {
+    Write("a.html", "first\r\n");
+    Write("b.html", "first\r\n");
+    recoveryFolder.Write("a", "mine", LocalRecord("a.html"));
+    recoveryFolder.Write("b", "mine", LocalRecord("b.html"));
+    Write("a.html", "someone else's longer text\r\n");
+    std::filesystem::remove(File("b.html"));
+    const auto copies = TakeRecoverableCopies(recoveryFolder, locks);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_TRUE(copies[0].originalChanged);
+    EXPECT_TRUE(copies[1].originalChanged);
+    EXPECT_FALSE(copies[1].original);
+}
+
+TEST_F(RecoverableCopies, OpenMakesTheCopyAChangedDocumentThatSavesWhereItBelongs) {
+    Write("page.html", "<HTML>old</HTML>\r\n");
+    recoveryFolder.Write("orphan", "<HTML>recovered</HTML>", LocalRecord("page.html"));
+    session.Start("");
+    keeper.Notice();
+    const auto copies = TakeRecoverableCopies(recoveryFolder, locks);
+    ASSERT_EQ(copies.size(), 1u);
+    ASSERT_TRUE(OpenRecoverableCopy(copies[0], session, keeper, locks));
+    EXPECT_EQ(session.PathAndName(), File("page.html"));
+    EXPECT_TRUE(session.ChangedSinceSaved());
+    EXPECT_EQ(Read("page.html"), "<HTML>old</HTML>\r\n");
+    EXPECT_EQ(keeper.Id(), "orphan");
+    EXPECT_EQ(locks.held, std::set<std::string>{"orphan"});
+
+    session.SaveCommand();
+    keeper.Notice();
+    EXPECT_EQ(Read("page.html"), "<HTML>recovered</HTML>\r\n");
+    EXPECT_FALSE(CopyExists("orphan"));
+}
+
+TEST_F(RecoverableCopies, ARemoteCopyReconnectsAskingForThePasswordBeforeItOpens) {
+    FakeFtpDialogs ftpDialogs;
+    FakeFtpClient ftp(ftpDialogs);
+    session.SetFtpClient(ftp);
+    ftp.PutFile("/www/page.html", "<HTML>old</HTML>");
+    RecoveryRecord record;
+    record.remote = true;
+    record.server = "ftp://ann:secret@example.org:21";
+    record.path = "/www/page.html";
+    recoveryFolder.Write("remote", "<HTML>recovered</HTML>", record);
+    session.Start("");
+
+    auto copies = TakeRecoverableCopies(recoveryFolder, locks);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].record.Address(), "ftp://ann@example.org:21/www/page.html");
+    // Cancelled: nothing opens, the copy waits for the next start.
+    EXPECT_FALSE(OpenRecoverableCopy(copies[0], session, keeper, locks));
+    EXPECT_EQ(session.DocumentSource(), kLocalDocument);
+    EXPECT_TRUE(CopyExists("remote"));
+
+    copies = TakeRecoverableCopies(recoveryFolder, locks);
+    ftpDialogs.connectionAnswers.push_back(FakeFtpClient::Login());
+    ASSERT_TRUE(OpenRecoverableCopy(copies.at(0), session, keeper, locks));
+    ASSERT_EQ(ftpDialogs.proposedConnections.size(), 2u);
+    EXPECT_EQ(ftpDialogs.proposedConnections[1].host, "example.org");
+    EXPECT_EQ(ftpDialogs.proposedConnections[1].user, "ann");
+    EXPECT_EQ(ftpDialogs.proposedConnections[1].password, "");
+    session.SaveCommand();
+    EXPECT_EQ(ftp.files["/www/page.html"], "<HTML>recovered</HTML>");
+}
+
+const std::string kPage = PageDocument({{"Main", "old body\r\n"}, {"Other", "kept\r\n"}});
+
+class RecoveryKeeping : public RecoveryTest {
+  protected:
+    RecoveryKeeping() {
+        Write("page.html", kPage);
+        session.Start(File("page.html"));
+        keeper.Notice();
+        session.SwitchTab(kDocumentEditorTab);
+        session.SelectSection(1);  // "Main"
+    }
+};
+
+TEST_F(RecoveryKeeping, TheCopyFollowsTheTypingAfterAQuietMomentAndGoesWithTheSave) {
+    EXPECT_FALSE(keeper.NextDeadline());
+    TypeAt(100, "typed\n");
+    EXPECT_EQ(keeper.NextDeadline(), 102.0);
+    TypeAt(101, "typed more\n");
+    WaitUntil(102.9);
+    EXPECT_FALSE(CopyExists("mine"));
+
+    WaitUntil(103);
+    // The typing was never put back into the document, yet the copy holds it.
+    const std::string copy = ReadFileBytes(Copy("mine", ".html"));
+    EXPECT_NE(copy.find("<!-- Section: Main -->\r\ntyped more\r\n<!-- Section End -->"),
+              std::string::npos)
+        << copy;
+    EXPECT_NE(copy.find("kept\r\n"), std::string::npos);
+    EXPECT_EQ(Read("page.html"), kPage);
+    const auto record = recoveryFolder.Record("mine");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->path, File("page.html"));
+    EXPECT_FALSE(record->remote);
+    EXPECT_EQ(record->encoding, "UTF-8");
+    ASSERT_TRUE(record->original);
+    EXPECT_EQ(record->original->size, kPage.size());
+    EXPECT_GT(record->savedAtSeconds, 0);
+    EXPECT_EQ(ModeOf(recoveryFolder.Path()), 0700u);
+    EXPECT_EQ(ModeOf(Copy("mine", ".html")), 0600u);
+    EXPECT_EQ(ModeOf(Copy("mine", ".json")), 0600u);
+    EXPECT_FALSE(keeper.NextDeadline());
+
+    // Steady typing is kept at least every 30 seconds.
+    for (int second = 200; second < 230; ++second) {
+        TypeAt(second, "steady " + std::to_string(second) + "\n");
+        WaitUntil(second + 0.5);
+    }
+    EXPECT_EQ(keeper.NextDeadline(), 230.0);
+    WaitUntil(230);
+    EXPECT_NE(ReadFileBytes(Copy("mine", ".html")).find("steady 229"), std::string::npos);
+
+    session.SaveCommand();
+    keeper.Notice();
+    EXPECT_FALSE(CopyExists("mine"));
+    EXPECT_FALSE(std::filesystem::exists(Copy("mine", ".json")));
+    EXPECT_TRUE(locks.held.contains("mine"));
+    keeper.DocumentClosed();
+    EXPECT_TRUE(locks.held.empty());
+}
+
+TEST_F(RecoveryKeeping, UndoingBackToTheFileRemovesTheCopy) {
+    TypeAt(100, "typed\n");
+    WaitUntil(102);
+    ASSERT_TRUE(CopyExists("mine"));
+    TypeAt(103, "old body\n");
+    EXPECT_FALSE(CopyExists("mine"));
+    EXPECT_FALSE(keeper.NextDeadline());
+}
+
+TEST_F(RecoveryKeeping, ACopyThatCannotBeWrittenIsReportedOnceAndTheEditingGoesOn) {
+    // The recovery folder's parent is a file: nothing can be made below it.
+    Write("data", "not a folder");
+    TypeAt(100, "first\n");
+    WaitUntil(102);
+    TypeAt(103, "second\n");
+    WaitUntil(105);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.rfind(
+                  "Your changes could not be kept for recovery after a crash: ", 0),
+              0u)
+        << dialogs.messages[0].text;
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_FALSE(keeper.NextDeadline());
+    session.SaveCommand();
+    EXPECT_NE(Read("page.html").find("second\r\n"), std::string::npos);
+}
+
+TEST(RecoveryRemoteDocument, TheRecordNamesTheServerAndPathButNoPassword) {
+    TempFolder folder;
+    FakeDialogs dialogs;
+    Session session(dialogs, folder.File("program"));
+    FakeFtpDialogs ftpDialogs;
+    FakeFtpClient ftp(ftpDialogs);
+    session.SetFtpClient(ftp);
+    ftp.PutFile("/www/page.html", "<HTML>remote</HTML>");
+    ftpDialogs.connectionAnswers.push_back(FakeFtpClient::Login("secret"));
+    ftpDialogs.fileAnswers.push_back("/www/page.html");
+    session.OpenFtpFileCommand();
+    ASSERT_EQ(session.DocumentSource(), kFtpDocument);
+
+    RecoveryFolder recoveryFolder(folder.File("recovery"));
+    FakeRecoveryLocks locks;
+    double now = 0;
+    RecoveryKeeper keeper(session, recoveryFolder, locks, "remote", [&now] { return now; });
+    keeper.Notice();
+    session.SetDocumentText("<HTML>changed</HTML>");
+    keeper.Notice();
+    now = 2;
+    keeper.WriteIfDue();
+
+    const std::string record = ReadFileBytes(folder.File("recovery/remote.json"));
+    EXPECT_EQ(record.find("secret"), std::string::npos) << record;
+    EXPECT_EQ(ReadFileBytes(folder.File("recovery/remote.html")), "<HTML>changed</HTML>");
+    const auto read = recoveryFolder.Record("remote");
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->remote);
+    EXPECT_EQ(read->Address(), "ftp://ann@example.org:21/www/page.html");
+    EXPECT_FALSE(read->original);
+}
+
+}  // namespace
+}  // namespace htmlsim::testing
