@@ -162,11 +162,18 @@ TEST_F(RecoverableCopies, OpenMakesTheCopyAChangedDocumentThatSavesWhereItBelong
     EXPECT_FALSE(CopyExists("orphan"));
 }
 
-TEST_F(RecoverableCopies, ARemoteCopyReconnectsAskingForThePasswordBeforeItOpens) {
+// A session that reaches an FTP server holding /www/page.html.
+class RemoteRecovery : public RecoveryTest {
+  protected:
+    RemoteRecovery() {
+        session.SetFtpClient(ftp);
+        ftp.PutFile("/www/page.html", "<HTML>old</HTML>");
+    }
     FakeFtpDialogs ftpDialogs;
-    FakeFtpClient ftp(ftpDialogs);
-    session.SetFtpClient(ftp);
-    ftp.PutFile("/www/page.html", "<HTML>old</HTML>");
+    FakeFtpClient ftp{ftpDialogs};
+};
+
+TEST_F(RemoteRecovery, ACopyReconnectsAskingForThePasswordBeforeItOpens) {
     RecoveryRecord record;
     record.remote = true;
     record.server = "ftp://ann:secret@example.org:21";
@@ -280,33 +287,20 @@ TEST_F(RecoveryKeeping, ACopyThatCannotBeWrittenIsReportedOnceAndTheEditingGoesO
     EXPECT_NE(Read("page.html").find("second\r\n"), std::string::npos);
 }
 
-TEST(RecoveryRemoteDocument, TheRecordNamesTheServerAndPathButNoPassword) {
-    TempFolder folder;
-    FakeDialogs dialogs;
-    Session session(dialogs, folder.File("program"));
-    FakeFtpDialogs ftpDialogs;
-    FakeFtpClient ftp(ftpDialogs);
-    session.SetFtpClient(ftp);
-    ftp.PutFile("/www/page.html", "<HTML>remote</HTML>");
+TEST_F(RemoteRecovery, TheRecordOfAnOpenDocumentNamesTheServerAndPathButNoPassword) {
     ftpDialogs.connectionAnswers.push_back(FakeFtpClient::Login("secret"));
     ftpDialogs.fileAnswers.push_back("/www/page.html");
     session.OpenFtpFileCommand();
     ASSERT_EQ(session.DocumentSource(), kFtpDocument);
-
-    RecoveryFolder recoveryFolder(folder.File("recovery"));
-    FakeRecoveryLocks locks;
-    double now = 0;
-    RecoveryKeeper keeper(session, recoveryFolder, locks, "remote", [&now] { return now; });
     keeper.Notice();
     session.SetDocumentText("<HTML>changed</HTML>");
     keeper.Notice();
-    now = 2;
-    keeper.WriteIfDue();
+    WaitUntil(102);
 
-    const std::string record = ReadFileBytes(folder.File("recovery/remote.json"));
+    const std::string record = ReadFileBytes(Copy("mine", ".json"));
     EXPECT_EQ(record.find("secret"), std::string::npos) << record;
-    EXPECT_EQ(ReadFileBytes(folder.File("recovery/remote.html")), "<HTML>changed</HTML>");
-    const auto read = recoveryFolder.Record("remote");
+    EXPECT_EQ(ReadFileBytes(Copy("mine", ".html")), "<HTML>changed</HTML>");
+    const auto read = recoveryFolder.Record("mine");
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->remote);
     EXPECT_EQ(read->Address(), "ftp://ann@example.org:21/www/page.html");
