@@ -12,6 +12,7 @@
 #include "remote/FtpListing.h"
 #include "remote/KnownHosts.h"
 #include "remote/PathNames.h"
+#include "remote/SshKeyFile.h"
 
 namespace htmlsim {
 namespace {
@@ -346,6 +347,21 @@ TEST(FTPCreateRelativePathName, BuildsTheReferenceFromTheBaseFolder) {
     for (const PathCase& c : cases) {
         EXPECT_EQ(FTPCreateRelativePathName(c.base, c.path), c.result) << c.path;
     }
+}
+
+TEST(IsEncryptedPrivateKey, AnOpenSshKeyByItsCipherAPemKeyByItsMark) {
+    const auto openSsh = [](const std::string& base64) {
+        return "-----BEGIN OPENSSH PRIVATE KEY-----\n" + base64 +
+               "\n-----END OPENSSH PRIVATE KEY-----\n";
+    };
+    // The magic, then the cipher "none" or "aes256-ctr", then the key derivation "none".
+    EXPECT_FALSE(
+        IsEncryptedPrivateKey(openSsh("b3BlbnNzaC1rZXktdjEAAAAABG5v\nbmUAAAAEbm9uZQAAAAA=")));
+    EXPECT_TRUE(
+        IsEncryptedPrivateKey(openSsh("b3BlbnNzaC1rZXktdjEAAAAACmFlczI1Ni1jdHIAAAAEbm9uZQAAAAA=")));
+    EXPECT_FALSE(IsEncryptedPrivateKey(openSsh("bm90IGEga2V5")));  // "not a key"
+    EXPECT_TRUE(IsEncryptedPrivateKey("-----BEGIN RSA PRIVATE KEY-----\nProc-Type: 4,ENCRYPTED\n"));
+    EXPECT_FALSE(IsEncryptedPrivateKey("-----BEGIN RSA PRIVATE KEY-----\nMIIEow==\n"));
 }
 
 }  // namespace
