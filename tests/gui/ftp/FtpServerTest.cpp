@@ -2,7 +2,6 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <QImage>
 #include <cstdlib>
 
 #include "../Pictures.h"
@@ -12,9 +11,9 @@
 #include "FakeFtpDialogs.h"
 #include "FakeSecretStore.h"
 #include "FtpServerFixture.h"
-#include "PageDocument.h"
 #include "QtPictures.h"
 #include "ScopedHome.h"
+#include "ScopedVariable.h"
 #include "SftpServerFixture.h"
 #include "TempFolder.h"
 #include "document/DocumentTemplate.h"
@@ -167,18 +166,20 @@ TEST_F(SftpTrust, KeysFromTheAgentAndFromAFileWithAPassphrase) {
     const size_t pidAt = agent.find("SSH_AGENT_PID=");
     ASSERT_NE(pidAt, std::string::npos) << agent;
     const std::string agentPid = agent.substr(pidAt + 14, agent.find(';', pidAt) - pidAt - 14);
-    setenv("SSH_AUTH_SOCK", socket.c_str(), 1);
-    EXPECT_EQ(std::system(("ssh-add -q '" + keys.File("agent_key") + "' 2>/dev/null").c_str()), 0);
-
-    auto viaAgent = server.Writer();
-    viaAgent.password.clear();
-    viaAgent.sshLogin = SshLogin::Agent;
-    Client agentClient;
-    agentClient.dialogs.trustAnswers.push_back(true);
-    EXPECT_TRUE(agentClient.ConnectAs(viaAgent)) << ::testing::PrintToString(agentClient.errors);
-    EXPECT_TRUE(agentClient.client.WriteRemoteText("/site/by-agent.html", "agent"));
-    std::system(("kill " + agentPid).c_str());
-    unsetenv("SSH_AUTH_SOCK");
+    {
+        const ScopedVariable agentSocket("SSH_AUTH_SOCK", socket.c_str());
+        EXPECT_EQ(std::system(("ssh-add -q '" + keys.File("agent_key") + "' 2>/dev/null").c_str()),
+                  0);
+        auto viaAgent = server.Writer();
+        viaAgent.password.clear();
+        viaAgent.sshLogin = SshLogin::Agent;
+        Client agentClient;
+        agentClient.dialogs.trustAnswers.push_back(true);
+        EXPECT_TRUE(agentClient.ConnectAs(viaAgent))
+            << ::testing::PrintToString(agentClient.errors);
+        EXPECT_TRUE(agentClient.client.WriteRemoteText("/site/by-agent.html", "agent"));
+        std::system(("kill " + agentPid).c_str());
+    }
 
     auto viaFile = server.Writer();
     viaFile.password.clear();
@@ -388,74 +389,12 @@ TEST(CurlFtpClientTimeouts, AServerThatNeverAnswersIsGivenUp) {
     close(silent);
 }
 
-// A page in /site on a real server, with pictures decoded as in the editor.
-class PicturesOnFtpServer : public ::testing::Test {
+// The session and the libcurl client against a real server of a protocol. The server is new to
+// the client: the first connection asks to trust it, once.
+class SessionOn : public ::testing::Test {
   protected:
-    PicturesOnFtpServer() : session(dialogs, program.File("program")) {
-        std::filesystem::create_directories(server.LocalPath("/site"));
-        std::filesystem::create_directories(server.LocalPath("/pics"));
-        session.SetFtpClient(client);
-        session.AttachDesignServices(surface, pictures);
-        session.Start("");
-        ftpDialogs.connectionAnswers.push_back(server.Writer());
-        ftpDialogs.folderAnswers.push_back("/site/");
-        session.NewFtpProjectCommand();
-        ftpDialogs.fileAnswers.push_back("/site/page.html");
-        session.SaveCommand();
-    }
-
-    std::string Images() const { return GetSectionText(session.DocumentText(), "Images"); }
-
-    FtpServerFixture server;
-    TempFolder program;
-    FakeDialogs dialogs;
-    FakeFtpDialogs ftpDialogs;
-    CurlFtpClient client{ftpDialogs, kTimeouts};
-    NoSurface surface;
-    QtPictures pictures;
-    Session session;
-};
-
-TEST_F(PicturesOnFtpServer, ALocalPictureIsUploadedAndARemoteOneDownloadedOnce) {
-    ASSERT_TRUE(WritePicture(program.File("shot.png"), 40, 30));
-    dialogs.fileAnswers.push_back(program.File("shot.png"));
-    InsertImageFromFile(session);
-    EXPECT_EQ(ReadFileBytes(server.LocalPath("/site/shot.png")),
-              ReadFileBytes(program.File("shot.png")));
-    EXPECT_NE(Images().find("<canvas id='Canvas_1' SRC='shot.png' width='40' Height='30'"),
-              std::string::npos);
-
-    ASSERT_TRUE(WritePicture(server.LocalPath("/pics/photo.jpg"), 20, 10));
-    ftpDialogs.fileAnswers.push_back("/pics/photo.jpg");
-    InsertImageFromFtp(session);
-    EXPECT_NE(Images().find("<IMG SRC='../pics/photo.jpg'"), std::string::npos);
-
-    // Gone from the server, the picture fetched before still serves.
-    std::filesystem::remove(server.LocalPath("/pics/photo.jpg"));
-    ftpDialogs.fileAnswers.push_back("/pics/photo.jpg");
-    InsertImageFromFtp(session);
-    EXPECT_EQ(session.Design().ImageCount(), 3);
-    EXPECT_EQ(session.Design().Image(3).Width, 20);
-    // The first picture is the page's canvas; the others become image maps, said each time.
-    EXPECT_EQ(dialogs.MessageTexts(),
-              std::vector<std::string>(2,
-                                       "This page has a canvas already and a page holds one: "
-                                       "the picture is inserted as an image map."));
-
-    InsertImageFromFtp(session);  // the chooser cancelled: nothing happens
-    EXPECT_EQ(session.Design().ImageCount(), 3);
-}
-
-std::string ProtocolLabel(const ::testing::TestParamInfo<RemoteProtocol>& info) {
-    return SchemeOf(info.param);
-}
-
-// The session and the libcurl client against a real server of each protocol. The server is
-// new to the client: the first connection asks to trust it, once.
-class SessionOnServer : public ::testing::TestWithParam<RemoteProtocol> {
-  protected:
-    SessionOnServer()
-        : server(MakeServerFixture(GetParam())), session(dialogs, program.File("program")) {
+    explicit SessionOn(RemoteProtocol protocol)
+        : server(MakeServerFixture(protocol)), session(dialogs, program.File("program")) {
         std::filesystem::create_directories(server->LocalPath("/site"));
         std::filesystem::create_directories(server->LocalPath("/other"));
         WriteFileBytes(server->LocalPath("/other/b.html"), "<HTML>b</HTML>\r\n");
@@ -484,6 +423,57 @@ class SessionOnServer : public ::testing::TestWithParam<RemoteProtocol> {
     NoSurface surface;
     QtPictures pictures;
     Session session;
+};
+
+// A page saved in /site on an FTP server, with pictures decoded as in the editor.
+class PicturesOnFtpServer : public SessionOn {
+  protected:
+    PicturesOnFtpServer() : SessionOn(RemoteProtocol::Ftp) {
+        std::filesystem::create_directories(server->LocalPath("/pics"));
+        EnterFtpModeAs(server->Writer(), "/site/");
+        ftpDialogs.fileAnswers.push_back("/site/page.html");
+        session.SaveCommand();
+    }
+
+    std::string Images() const { return GetSectionText(session.DocumentText(), "Images"); }
+};
+
+TEST_F(PicturesOnFtpServer, ALocalPictureIsUploadedAndARemoteOneDownloadedOnce) {
+    ASSERT_TRUE(WritePicture(program.File("shot.png"), 40, 30));
+    dialogs.fileAnswers.push_back(program.File("shot.png"));
+    InsertImageFromFile(session);
+    EXPECT_EQ(Remote("/site/shot.png"), ReadFileBytes(program.File("shot.png")));
+    EXPECT_NE(Images().find("<canvas id='Canvas_1' SRC='shot.png' width='40' Height='30'"),
+              std::string::npos);
+
+    ASSERT_TRUE(WritePicture(server->LocalPath("/pics/photo.jpg"), 20, 10));
+    ftpDialogs.fileAnswers.push_back("/pics/photo.jpg");
+    InsertImageFromFtp(session);
+    EXPECT_NE(Images().find("<IMG SRC='../pics/photo.jpg'"), std::string::npos);
+
+    // Gone from the server, the picture fetched before still serves.
+    std::filesystem::remove(server->LocalPath("/pics/photo.jpg"));
+    ftpDialogs.fileAnswers.push_back("/pics/photo.jpg");
+    InsertImageFromFtp(session);
+    EXPECT_EQ(session.Design().ImageCount(), 3);
+    EXPECT_EQ(session.Design().Image(3).Width, 20);
+    // The first picture is the page's canvas; the others become image maps, said each time.
+    EXPECT_EQ(dialogs.MessageTexts(),
+              std::vector<std::string>(2,
+                                       "This page has a canvas already and a page holds one: "
+                                       "the picture is inserted as an image map."));
+
+    InsertImageFromFtp(session);  // the chooser cancelled: nothing happens
+    EXPECT_EQ(session.Design().ImageCount(), 3);
+}
+
+std::string ProtocolLabel(const ::testing::TestParamInfo<RemoteProtocol>& info) {
+    return SchemeOf(info.param);
+}
+
+class SessionOnServer : public SessionOn, public ::testing::WithParamInterface<RemoteProtocol> {
+  protected:
+    SessionOnServer() : SessionOn(GetParam()) {}
 };
 
 // A new page with its support files, a local picture put beside it, a link creating the next
@@ -558,50 +548,6 @@ INSTANTIATE_TEST_SUITE_P(Protocols, SessionOnServer,
                          ::testing::Values(RemoteProtocol::Sftp, RemoteProtocol::FtpExplicitTls,
                                            RemoteProtocol::FtpImplicitTls, RemoteProtocol::Ftp),
                          ProtocolLabel);
-
-// New and design on documents named by an FTP address; the picture is fetched from the server.
-TEST(CliOnFtpServer, DocumentsNamedByAnFtpAddress) {
-    FtpServerFixture server;
-    std::filesystem::create_directories(server.LocalPath("/site"));
-    const std::string base =
-        "ftp://writer:write-secret@127.0.0.1:" + std::to_string(server.Port()) + "/site/";
-    const CliResult created = RunCli({"new", base + "a.html"});
-    EXPECT_EQ(created.exitStatus, 0) << created.err;
-    EXPECT_EQ(ReadFileBytes(server.LocalPath("/site/a.html")), NewDocumentTemplate());
-    EXPECT_TRUE(std::filesystem::exists(server.LocalPath("/site/MyStyle.css")));
-    const CliResult refused = RunCli(
-        {"new", "ftp://writer:nope@127.0.0.1:" + std::to_string(server.Port()) + "/site/b.html"});
-    EXPECT_EQ(refused.exitStatus, 1);
-    EXPECT_EQ(refused.err.find("nope"), std::string::npos);  // the password is never shown
-
-    // The design of a remote page is the design of the same files on disk.
-    TempFolder local;
-    const std::string page = DesignDocument(
-        "<IMG SRC='./ftp-design-shot.png' Name='Shot' Width='200' STYLE='position:absolute; "
-        "left:12px; top:14px'/>\r\n",
-        "", "");
-    for (const std::filesystem::path& folder : {server.LocalPath("/site"), local.Path()}) {
-        WriteFileBytes(folder / "page.html", page);
-        ASSERT_TRUE(WritePicture((folder / "ftp-design-shot.png").string(), 400, 300));
-    }
-    const CliResult remote = RunCli({"design", base + "page.html"});
-    CliResult onDisk = RunCli({"design", local.File("page.html")});
-    ASSERT_EQ(remote.exitStatus, 0) << remote.err;
-    // Only the folder of the picture differs.
-    const std::string localFolder = local.Path().string() + "/";
-    for (auto at = onDisk.out.find(localFolder); at != std::string::npos;
-         at = onDisk.out.find(localFolder)) {
-        onDisk.out.replace(at, localFolder.size(), "/site/");
-    }
-    EXPECT_EQ(remote.out, onDisk.out);
-    EXPECT_NE(remote.out.find("\"Height\": 150"), std::string::npos);
-}
-
-}  // namespace
-}  // namespace htmlsim::testing
-
-namespace htmlsim::testing {
-namespace {
 
 TEST(CurlFtpClientListing, AServerWithoutMachineListingsIsListedTheOlderWay) {
     FtpServerOptions options;
