@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "FakeDialogs.h"
 #include "FakeFtpClient.h"
 #include "FakeFtpDialogs.h"
+#include "TempFolder.h"
 #include "remote/Digest.h"
 #include "remote/FtpAddress.h"
 #include "remote/FtpClient.h"
@@ -30,16 +28,14 @@ TEST(FtpAddress, ReadsUserPasswordHostPortAndPathAndRefusesTheRest) {
     EXPECT_EQ(bare->details.user, "anonymous");
     EXPECT_EQ(bare->path, "/");
 
-    const auto ipv6 = ParseFtpAddress("ftp://u:p@[::1]:21/a.html");
-    ASSERT_TRUE(ipv6.has_value());
-    EXPECT_EQ(ipv6->details.host, "::1");
+    EXPECT_EQ(ParseFtpAddress("ftp://u:p@[::1]:21/a.html").value().details.host, "::1");
 
     EXPECT_FALSE(IsFtpAddress("/home/ann/page.html"));
     EXPECT_FALSE(IsFtpAddress("ftp:/x"));
-    EXPECT_FALSE(ParseFtpAddress("http://example.org/a.html"));
-    EXPECT_FALSE(ParseFtpAddress("ftp://u:p@example.org:99999/a.html"));
-    EXPECT_FALSE(ParseFtpAddress("ftp://u:p@/a.html"));
-    EXPECT_FALSE(ParseFtpAddress("ftp://u:%zz@example.org/a.html"));
+    for (const char* refused : {"http://example.org/a.html", "ftp://u:p@example.org:99999/a.html",
+                                "ftp://u:p@/a.html", "ftp://u:%zz@example.org/a.html"}) {
+        EXPECT_FALSE(ParseFtpAddress(refused)) << refused;
+    }
 }
 
 TEST(FtpAddress, SchemesChooseTheProtocolAndItsPortAndTildeMeansHome) {
@@ -206,10 +202,7 @@ std::string Blob(const char* base64) {
 }
 
 std::string KnownHostsFile() {
-    std::ifstream in(std::string(HTMLSIM_TEST_DATA) + "/ssh/known_hosts", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testing::ReadFileBytes(std::string(HTMLSIM_TEST_DATA) + "/ssh/known_hosts");
 }
 
 TEST(KnownHosts, HashedListedRevokedAndAuthorityLinesAreReadAsOpenSshReadsThem) {
@@ -255,8 +248,6 @@ TEST(KnownHosts, LinesFingerprintsAndForgettingOneServer) {
     EXPECT_EQ(WithoutKnownHost(file, "files.example.net", 22), file);
 }
 
-namespace {
-
 struct SplitCase {
     const char* full;
     const char* folder;
@@ -269,8 +260,6 @@ struct PathCase {
     const char* path;
     const char* result;
 };
-
-}  // namespace
 
 TEST(SplitFTPPath, CutsAtTheLastSlashAndTheLastDot) {
     const SplitCase cases[] = {
