@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "DataTable.h"
 #include "FakeDialogs.h"
 #include "FakeFtpClient.h"
 #include "FakeFtpDialogs.h"
@@ -15,53 +18,31 @@
 namespace htmlsim {
 namespace {
 
-TEST(FtpAddress, ReadsUserPasswordHostPortAndPathAndRefusesTheRest) {
-    const auto full = ParseFtpAddress("ftp://ann:s%3Acret@pw@example.org:2121/www/my%20page.html");
-    ASSERT_TRUE(full.has_value());
-    EXPECT_EQ(full->details.user, "ann");
-    EXPECT_EQ(full->details.password, "s:cret@pw");
-    EXPECT_EQ(full->details.port, 2121);
-    EXPECT_EQ(full->path, "/www/my page.html");
-
-    const auto bare = ParseFtpAddress("FTP://example.org");
-    ASSERT_TRUE(bare.has_value());
-    EXPECT_EQ(bare->details.user, "anonymous");
-    EXPECT_EQ(bare->path, "/");
-
-    EXPECT_EQ(ParseFtpAddress("ftp://u:p@[::1]:21/a.html").value().details.host, "::1");
-
-    EXPECT_FALSE(IsFtpAddress("/home/ann/page.html"));
-    EXPECT_FALSE(IsFtpAddress("ftp:/x"));
-    for (const char* refused : {"http://example.org/a.html", "ftp://u:p@example.org:99999/a.html",
-                                "ftp://u:p@/a.html", "ftp://u:%zz@example.org/a.html"}) {
-        EXPECT_FALSE(ParseFtpAddress(refused)) << refused;
+// tests/data/remote/addresses.txt
+TEST(FtpAddress, ReadsSchemeUserPasswordHostPortAndPathAndRefusesTheRest) {
+    const std::map<std::string, RemoteProtocol> protocols{{"sftp", RemoteProtocol::Sftp},
+                                                          {"ftpes", RemoteProtocol::FtpExplicitTls},
+                                                          {"ftps", RemoteProtocol::FtpImplicitTls},
+                                                          {"ftp", RemoteProtocol::Ftp}};
+    for (const auto& row : testing::DataTable("remote/addresses.txt")) {
+        const std::string& text = row.at(0);
+        if (row.at(1) == "not remote") {
+            EXPECT_FALSE(IsFtpAddress(text)) << text;
+            continue;
+        }
+        const auto address = ParseFtpAddress(text);
+        if (row.at(1) == "refused") {
+            EXPECT_FALSE(address) << text;
+            continue;
+        }
+        ASSERT_TRUE(address.has_value()) << text;
+        EXPECT_EQ(address->details.protocol, protocols.at(row.at(1))) << text;
+        EXPECT_EQ(address->details.host, row.at(2)) << text;
+        EXPECT_EQ(address->details.port, std::stoi(row.at(3))) << text;
+        EXPECT_EQ(address->details.user, row.at(4)) << text;
+        EXPECT_EQ(address->details.password, row.at(5)) << text;
+        EXPECT_EQ(address->path, row.at(6)) << text;
     }
-}
-
-TEST(FtpAddress, SchemesChooseTheProtocolAndItsPortAndTildeMeansHome) {
-    struct Case {
-        const char* address;
-        RemoteProtocol protocol;
-        int port;
-        const char* path;
-    };
-    const Case cases[] = {
-        {"sftp://ann@example.org/~/site/a.html", RemoteProtocol::Sftp, 22, "~/site/a.html"},
-        {"SFTP://ann@example.org:2222/srv/a.html", RemoteProtocol::Sftp, 2222, "/srv/a.html"},
-        {"ftpes://ann:pw@example.org/a.html", RemoteProtocol::FtpExplicitTls, 21, "/a.html"},
-        {"ftps://ann:pw@example.org/a.html", RemoteProtocol::FtpImplicitTls, 990, "/a.html"},
-        {"ftp://example.org/~", RemoteProtocol::Ftp, 21, "~"},
-        {"ftp://example.org/~x/a.html", RemoteProtocol::Ftp, 21, "/~x/a.html"},
-    };
-    for (const Case& c : cases) {
-        const auto address = ParseFtpAddress(c.address);
-        ASSERT_TRUE(address.has_value()) << c.address;
-        EXPECT_EQ(address->details.protocol, c.protocol) << c.address;
-        EXPECT_EQ(address->details.port, c.port) << c.address;
-        EXPECT_EQ(address->path, c.path) << c.address;
-    }
-    EXPECT_EQ(ParseFtpAddress("sftp://example.org/a.html")->details.user, "");
-    EXPECT_FALSE(IsFtpAddress("scp://example.org/a.html"));
 
     const auto address = ParseFtpAddress("ftpes://ann:pw@[::1]:2121/a b.html");
     ASSERT_TRUE(address.has_value());
@@ -160,44 +141,28 @@ TEST_F(FtpClientTest, ChoosersLeaveOrSetTheDocumentAsTheirModeSays) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST(FtpListing, MachineListingKeepsNamesWithSpacesAndSkipsNavigation) {
-    const std::string listing =
-        "type=cdir;perm=elcmp;modify=20260101120000; .\r\n"
-        "type=pdir;perm=elcmp; ..\r\n"
-        "type=dir;size=4096;modify=20260101120000;perm=el; img\r\n"
-        "type=file;size=120;modify=20260101120000;perm=r; my page.html\r\n"
-        "Type=File;Size=3; x;y.txt\r\n";
-    const auto entries = ParseMachineListing(listing);
-    const std::vector<RemoteEntry> expected{
-        {"img", true}, {"my page.html", false}, {"x;y.txt", false}};
-    EXPECT_EQ(entries, expected);
+// tests/data/remote/listings.txt
+TEST(FtpListing, MachineAndUnixListingsKeepNamesWithSpacesAndSkipNavigation) {
+    std::map<std::string, std::pair<std::string, std::vector<RemoteEntry>>> listings;
+    for (const auto& row : testing::DataTable("remote/listings.txt")) {
+        auto& [listing, expected] = listings[row.at(0)];
+        listing += row.at(1) + "\r\n";
+        if (!row.at(2).empty()) {
+            const bool folder = row.at(2).ends_with('/');
+            expected.push_back({row.at(2).substr(0, row.at(2).size() - folder), folder});
+        }
+    }
+    EXPECT_EQ(ParseMachineListing(listings["mlsd"].first), listings["mlsd"].second);
+    EXPECT_EQ(ParseUnixListing(listings["unix"].first), listings["unix"].second);
 }
 
-TEST(FtpListing, UnixListingReadsTypeAndName) {
-    const std::string listing =
-        "total 12\r\n"
-        "drwxr-xr-x   2 owner    group        4096 Jan 01 12:00 img\r\n"
-        "-rw-r--r--   1 owner    group         120 Jan 01  2025 my page.html\r\n"
-        "lrwxrwxrwx   1 owner    group           9 Jan 01 12:00 latest -> page.html\r\n"
-        "drwxr-xr-x   2 owner    group        4096 Jan 01 12:00 ..\r\n";
-    const auto entries = ParseUnixListing(listing);
-    const std::vector<RemoteEntry> expected{
-        {"img", true}, {"my page.html", false}, {"latest", false}};
-    EXPECT_EQ(entries, expected);
-}
-
-// The keys of tests/data/ssh/known_hosts, made with ssh-keygen; "example.org" is hashed there.
+// Two keys of tests/data/ssh/known_hosts: one it holds, and one of the same type it does not.
 constexpr const char* kExampleKey =
     "AAAAC3NzaC1lZDI1NTE5AAAAIE66jDf5LS9mL7/42hKqdwz+rEPKlQUSmpmMQw/pYN2Y";
-constexpr const char* kAuthorityKey =
-    "AAAAC3NzaC1lZDI1NTE5AAAAIDZXo11LcQ2dCgt7xbv3fwflATalDXF16DYS1nKx72Ly";
-constexpr const char* kRevokedKey =
-    "AAAAC3NzaC1lZDI1NTE5AAAAIFWkKfROavskX1av4gqsala0EpVqP16jtjtHkjTSMH21";
-// A key of the same type that the file does not hold.
 constexpr const char* kOtherKey =
     "AAAAC3NzaC1lZDI1NTE5AAAAILkxY43+iTuCVbIIvH3OilZLAyBT/5EW/RcJT+LBpmcV";
 
-std::string Blob(const char* base64) {
+std::string Blob(const std::string& base64) {
     return Base64Decode(base64).value();
 }
 
@@ -205,21 +170,19 @@ std::string KnownHostsFile() {
     return testing::ReadFileBytes(std::string(HTMLSIM_TEST_DATA) + "/ssh/known_hosts");
 }
 
+// tests/data/remote/known-hosts.txt
 TEST(KnownHosts, HashedListedRevokedAndAuthorityLinesAreReadAsOpenSshReadsThem) {
     const std::string file = KnownHostsFile();
     ASSERT_FALSE(file.empty());
-    EXPECT_EQ(CheckHostKey(file, "example.org", 22, Blob(kExampleKey)), HostKeyStatus::Known);
-    EXPECT_EQ(CheckHostKey(file, "EXAMPLE.org", 22, Blob(kExampleKey)), HostKeyStatus::Unknown)
-        << "a hashed name is compared as typed";
-    EXPECT_EQ(CheckHostKey(file, "files.example.net", 22, Blob(kExampleKey)), HostKeyStatus::Known);
-    EXPECT_EQ(CheckHostKey(file, "192.0.2.7", 22, Blob(kExampleKey)), HostKeyStatus::Known);
-    EXPECT_EQ(CheckHostKey(file, "example.org", 22, Blob(kOtherKey)), HostKeyStatus::Changed);
-    EXPECT_EQ(CheckHostKey(file, "example.org", 2222, Blob(kExampleKey)), HostKeyStatus::Unknown);
-    EXPECT_EQ(CheckHostKey(file, "files.example.net", 22, Blob(kRevokedKey)),
-              HostKeyStatus::Revoked);
-    // An authority signs host certificates; it does not vouch for a plain key.
-    EXPECT_EQ(CheckHostKey(file, "www.example.org", 22, Blob(kAuthorityKey)),
-              HostKeyStatus::Unknown);
+    const std::map<std::string, HostKeyStatus> statuses{{"known", HostKeyStatus::Known},
+                                                        {"unknown", HostKeyStatus::Unknown},
+                                                        {"changed", HostKeyStatus::Changed},
+                                                        {"revoked", HostKeyStatus::Revoked}};
+    for (const auto& row : testing::DataTable("remote/known-hosts.txt")) {
+        EXPECT_EQ(CheckHostKey(file, row.at(0), std::stoi(row.at(1)), Blob(row.at(2))),
+                  statuses.at(row.at(3)))
+            << row.at(0) << " " << row.at(1) << " " << row.at(2);
+    }
 
     const std::string rsaKnown = "[127.0.0.1]:2222 ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAAAgQ==\n";
     EXPECT_EQ(CheckHostKey(rsaKnown, "127.0.0.1", 2222, Blob(kOtherKey)),
@@ -248,35 +211,13 @@ TEST(KnownHosts, LinesFingerprintsAndForgettingOneServer) {
     EXPECT_EQ(WithoutKnownHost(file, "files.example.net", 22), file);
 }
 
-struct SplitCase {
-    const char* full;
-    const char* folder;
-    const char* name;
-    const char* extension;
-};
-
-struct PathCase {
-    const char* base;
-    const char* path;
-    const char* result;
-};
-
+// tests/data/remote/split-paths.txt
 TEST(SplitFTPPath, CutsAtTheLastSlashAndTheLastDot) {
-    const SplitCase cases[] = {
-        {"/www/site/index.html", "/www/site/", "index", "html"},
-        {"readme", "", "readme", ""},
-        {"/a/b.tar.gz", "/a/", "b.tar", "gz"},
-        {"/a/ b ", "/a/", "b", ""},           // no dot: spaces trimmed
-        {"/a/ b .txt", "/a/", " b ", "txt"},  // with a dot: kept
-        {"/a/.htaccess", "/a/", "", "htaccess"},
-        {"/a/", "/a/", "", ""},
-        {"", "", "", ""},
-    };
-    for (const SplitCase& c : cases) {
-        const FTPPathParts parts = SplitFTPPath(c.full);
-        EXPECT_EQ(parts.folder, c.folder) << c.full;
-        EXPECT_EQ(parts.name, c.name) << c.full;
-        EXPECT_EQ(parts.extension, c.extension) << c.full;
+    for (const auto& row : testing::DataTable("remote/split-paths.txt")) {
+        const FTPPathParts parts = SplitFTPPath(row.at(0));
+        EXPECT_EQ(parts.folder, row.at(1)) << row.at(0);
+        EXPECT_EQ(parts.name, row.at(2)) << row.at(0);
+        EXPECT_EQ(parts.extension, row.at(3)) << row.at(0);
     }
 }
 
@@ -288,22 +229,13 @@ TEST(FolderOfAndGetExtension, LookBackwardsForTheirSeparator) {
     EXPECT_EQ(GetExtension("ends."), "");
 }
 
+// tests/data/remote/resolved-paths.txt
 TEST(priInterpretFTPRelativePathName, ResolvesAgainstTheBaseFolder) {
-    const PathCase cases[] = {
-        {"/www/site/index.html", "./img/a.jpg", "/www/site/img/a.jpg"},
-        {"/www/site/index.html", "../img/a.jpg", "/www/img/a.jpg"},
-        {"/www/site/index.html", "..\\img\\a.jpg", "/www/img/a.jpg"},
-        {"/www/site/index.html", "img/", "/www/site/img/"},
-        {"/www/site/index.html", "/WWW/Site/p.html", "/WWW/Site/p.html"},
-        // A step back in the middle climbs from where it stands.
-        {"/www/site/index.html", "x/../y/z.html", "/www/site/y/z.html"},
-        {"/www/site/index.html", "..//img/a.jpg", "/www/img/a.jpg"},
-        {"index.html", "./a.jpg", "/a.jpg"},
-    };
-    for (const PathCase& c : cases) {
+    for (const auto& row : testing::DataTable("remote/resolved-paths.txt")) {
         testing::FakeDialogs dialogs;
-        EXPECT_EQ(priInterpretFTPRelativePathName(c.base, c.path, dialogs), c.result) << c.path;
-        EXPECT_TRUE(dialogs.messages.empty()) << c.path;
+        EXPECT_EQ(priInterpretFTPRelativePathName(row.at(0), row.at(1), dialogs), row.at(2))
+            << row.at(1);
+        EXPECT_TRUE(dialogs.messages.empty()) << row.at(1);
     }
 }
 
@@ -322,19 +254,10 @@ TEST(priInterpretFTPRelativePathName, BlankGivesNothingAndClimbingTooFarIsReport
     EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
+// tests/data/remote/relative-paths.txt
 TEST(FTPCreateRelativePathName, BuildsTheReferenceFromTheBaseFolder) {
-    const PathCase cases[] = {
-        {"/www/site/index.html", "/www/site/img/a.jpg", "./img/a.jpg"},
-        {"/www/site/index.html", "/www/other/b.html", "../other/b.html"},
-        {"/www/site/index.html", "/WWW/Site/x.gif", "./x.gif"},
-        {"/www/site/index.html", "/elsewhere/y.gif", "../../elsewhere/y.gif"},
-        {"/www/site/index.html", "/www/sitemap/y.gif", "../sitemap/y.gif"},
-        {"/www/site/index.html", "/www/site/a/b/Readme", "./a/b/Readme"},
-        {"", "/x/y.png", ""},
-        {"/index.html", "", ""},
-    };
-    for (const PathCase& c : cases) {
-        EXPECT_EQ(FTPCreateRelativePathName(c.base, c.path), c.result) << c.path;
+    for (const auto& row : testing::DataTable("remote/relative-paths.txt")) {
+        EXPECT_EQ(FTPCreateRelativePathName(row.at(0), row.at(1)), row.at(2)) << row.at(1);
     }
 }
 
