@@ -1,30 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
+#include "../remote/DataTable.h"
+#include "../session/SessionTestSupport.h"
 #include "FakeFtpClient.h"
 #include "FakeFtpDialogs.h"
 #include "PageDocument.h"
-#include "RecoveryTestSupport.h"
 #include "recovery/LineDifference.h"
 #include "recovery/RecoverableCopies.h"
+#include "recovery/RecoveryFolder.h"
+#include "recovery/RecoveryKeeper.h"
+#include "recovery/RecoveryLocks.h"
 #include "recovery/RecoveryRecord.h"
 #include "recovery/RecoverySchedule.h"
 #include "recovery/RemoteAddress.h"
 
-namespace htmlsim {
+namespace htmlsim::testing {
 namespace {
 
+namespace fs = std::filesystem;
+
+// tests/data/recovery/addresses.txt
 TEST(RecoveryPieces, PasswordsNeverStayInAnAddress) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"ftp://ann:secret@example.org:21/www/a.html", "ftp://ann@example.org:21/www/a.html"},
-        {"sftp://ann:p@ss:w0rd@[::1]:2222/a.html", "sftp://ann@[::1]:2222/a.html"},
-        {"ftps://ann@example.org/a@b.html", "ftps://ann@example.org/a@b.html"},
-        {"ftp://example.org:21/x:y@z", "ftp://example.org:21/x:y@z"},
-        {"/home/ann/page.html", "/home/ann/page.html"},
-    };
-    for (const auto& [address, kept] : cases) {
-        EXPECT_EQ(AddressWithoutPassword(address), kept) << address;
+    for (const auto& row : DataTable("recovery/addresses.txt")) {
+        EXPECT_EQ(AddressWithoutPassword(row.at(0)), row.at(1)) << row.at(0);
     }
     const RemoteServer server = ServerOfAddress("sftp://ann:p@ss@[::1]:2222/a.html");
     EXPECT_EQ(server.host, "[::1]");
@@ -73,11 +74,41 @@ TEST(RecoveryPieces, LineDifferencesPairChangedLinesSideBySide) {
     EXPECT_EQ(CountLineChanges("x\r\n", "x").added, 0u);
 }
 
-}  // namespace
-}  // namespace htmlsim
+// Locks as a set: the test says which ones another running editor holds.
+class FakeRecoveryLocks : public RecoveryLocks {
+  public:
+    std::set<std::string> heldElsewhere;
+    std::set<std::string> held;
 
-namespace htmlsim::testing {
-namespace {
+    bool TryTake(const std::string& id) override {
+        return !heldElsewhere.contains(id) && held.insert(id).second;
+    }
+    void Release(const std::string& id) override { held.erase(id); }
+};
+
+// A session with a recovery keeper over a scratch recovery folder and a clock the test moves.
+class RecoveryTest : public SessionTest {
+  protected:
+    std::string Copy(const std::string& id, const char* extension) const {
+        return recoveryFolder.Path() + "/" + id + extension;
+    }
+    bool CopyExists(const std::string& id) const { return fs::exists(Copy(id, ".html")); }
+    // Typing in the Document Editor as the window reports it: the keeper notices at once.
+    void TypeAt(double seconds, const std::string& text) {
+        now = seconds;
+        Type(text);
+        keeper.Notice();
+    }
+    void WaitUntil(double seconds) {
+        now = seconds;
+        keeper.WriteIfDue();
+    }
+
+    double now = 100.0;
+    RecoveryFolder recoveryFolder{folder.File("data/htmlsim/recovery")};
+    FakeRecoveryLocks locks;
+    RecoveryKeeper keeper{session, recoveryFolder, locks, "mine", [this] { return now; }};
+};
 
 class RecoverableCopies : public RecoveryTest {
   protected:
@@ -87,13 +118,6 @@ class RecoverableCopies : public RecoveryTest {
         record.encoding = "UTF-8";
         record.original = StampOfFile(File(name));
         return record;
-    }
-    std::vector<std::string> OfferedIds() {
-        std::vector<std::string> ids;
-        for (const auto& copy : TakeRecoverableCopies(recoveryFolder, locks)) {
-            ids.push_back(copy.id);
-        }
-        return ids;
     }
 };
 
@@ -123,7 +147,9 @@ TEST_F(RecoverableCopies, OnlyCopiesNoRunningEditorHoldsAreOfferedUntilTheUserCh
 
     PutOffRecoverableCopy(copies[0], locks);
     DeleteRecoverableCopy(copies[1], recoveryFolder, locks);
-    EXPECT_EQ(OfferedIds(), std::vector<std::string>{"orphan"});
+    const auto offered = TakeRecoverableCopies(recoveryFolder, locks);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].id, "orphan");
     EXPECT_FALSE(CopyExists("unsaved"));
     EXPECT_TRUE(CopyExists("held"));
 }
@@ -134,7 +160,7 @@ TEST_F(RecoverableCopies, AnOriginalChangedOrRemovedSinceTheCopyIsReported) {
     recoveryFolder.Write("a", "mine", LocalRecord("a.html"));
     recoveryFolder.Write("b", "mine", LocalRecord("b.html"));
     Write("a.html", "someone else's longer text\r\n");
-    std::filesystem::remove(File("b.html"));
+    fs::remove(File("b.html"));
     const auto copies = TakeRecoverableCopies(recoveryFolder, locks);
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_TRUE(copies[0].originalChanged);
@@ -237,9 +263,11 @@ TEST_F(RecoveryKeeping, TheCopyFollowsTheTypingAfterAQuietMomentAndGoesWithTheSa
     ASSERT_TRUE(record->original);
     EXPECT_EQ(record->original->size, kPage.size());
     EXPECT_GT(record->savedAtSeconds, 0);
-    EXPECT_EQ(ModeOf(recoveryFolder.Path()), 0700u);
-    EXPECT_EQ(ModeOf(Copy("mine", ".html")), 0600u);
-    EXPECT_EQ(ModeOf(Copy("mine", ".json")), 0600u);
+    EXPECT_EQ(fs::status(recoveryFolder.Path()).permissions(), fs::perms::owner_all);
+    for (const char* extension : {".html", ".json"}) {
+        EXPECT_EQ(fs::status(Copy("mine", extension)).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
     EXPECT_FALSE(keeper.NextDeadline());
 
     // Steady typing is kept at least every 30 seconds.
@@ -254,7 +282,7 @@ TEST_F(RecoveryKeeping, TheCopyFollowsTheTypingAfterAQuietMomentAndGoesWithTheSa
     session.SaveCommand();
     keeper.Notice();
     EXPECT_FALSE(CopyExists("mine"));
-    EXPECT_FALSE(std::filesystem::exists(Copy("mine", ".json")));
+    EXPECT_FALSE(fs::exists(Copy("mine", ".json")));
     EXPECT_TRUE(locks.held.contains("mine"));
     keeper.DocumentClosed();
     EXPECT_TRUE(locks.held.empty());
